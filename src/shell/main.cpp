@@ -1,0 +1,31 @@
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/program.h"
+#include "platform/text_file.h"
+#include "platform/x87.h"
+#include "shell/dialogue.h"
+#include "shell/variables.h"
+
+int main() {
+    start_program();
+    TEXTBACKGROUND(black);
+    TEXTCOLOR(white);
+    CLRSCR();
+
+    ask_for_settings();
+    ASSIGN(REPORTFILE, REPORTNAME);
+    REWRITE(REPORTFILE);
+    wait_for_enter("press enter to start program, please!");
+
+    set_echo(false);
+    CLRSCR();
+    X = 1.115F;
+    Y = -374.711F;
+    SETEXACTLYSINGLE();
+    CLOSE(REPORTFILE);
+    set_echo(true);
+
+    TEXTCOLOR(white);
+    wait_for_enter("program finished");
+    finish_program();
+}
