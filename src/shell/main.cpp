@@ -1,8 +1,11 @@
+#include "fpu/driver.h"
+#include "memory/driver.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "platform/text_file.h"
 #include "platform/x87.h"
+#include "processor/driver.h"
 #include "shell/dialogue.h"
 #include "shell/variables.h"
 
@@ -22,6 +25,9 @@ int main() {
     X = 1.115F;
     Y = -374.711F;
     SETEXACTLYSINGLE();
+    TESTINGPROCESSOR();
+    TESTINGFPU();
+    TESTINGOZY();
     CLOSE(REPORTFILE);
     set_echo(true);
 

@@ -32,3 +32,13 @@ void OUTLN(std::string_view text) {
     write_console(text);
     write_console(line_end);
 }
+
+void write_title(std::string_view title) {
+    TEXTCOLOR(white);
+    WRITELN(title);
+}
+
+void write_heading(std::string_view heading) {
+    TEXTCOLOR(yellow);
+    WRITELN(heading);
+}

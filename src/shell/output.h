@@ -15,3 +15,8 @@ void WRITELONGINT(std::int32_t number);
 
 // A line on the console alone.
 void OUTLN(std::string_view text);
+
+// The three levels of the report: a test group's title, its sub-headings and their result lines.
+void write_title(std::string_view title);
+void write_heading(std::string_view heading);
+constexpr std::string_view result_indent = "      ";
