@@ -140,9 +140,9 @@ std::int64_t ROUND(long double value) {
 }
 
 std::int32_t round_saturated(long double value) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    const long double limited = std::clamp<long double>(value, Limits::min(), Limits::max());
-    return static_cast<std::int32_t>(ROUND(limited));
+    constexpr long double limit = 0x1p31L; // exact at every precision
+    const std::int64_t nearest = ROUND(std::clamp(value, -limit, limit));
+    return static_cast<std::int32_t>(std::min<std::int64_t>(nearest, INT32_MAX));
 }
 
 ShortString integer_text(std::int64_t value) {
