@@ -1,4 +1,4 @@
-// The three test groups with their real kernels, under a clock by which one pass is long enough.
+// The three test groups with their real kernels, under a scripted clock.
 
 #include "fpu/driver.h"
 #include "memory/buffer.h"
@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+int opmeter_main();
 
 namespace {
 
@@ -46,15 +48,15 @@ TEST_CASE("the order of the kernels") {
                    "COPY32BITOZYAREA COPY16BITOZYAREA ");
 }
 
-TEST_CASE("the arithmetic rounds toward zero from the second FPU line on") {
-    const Outcome outcome = run(reporting([] {
+TEST_CASE("a run computes in single precision, and toward zero from the second FPU line on") {
+    const Outcome outcome = run([] {
         script_clock(0, {137});
-        X = 1.115F;
-        TESTINGFPU();
-    }));
+        opmeter_main();
+    });
     CAPTURE(outcome.report);
     for (const std::string text :
-         {"y:=x:  7.299270020E+02 Hz (420041984%)", "settings):  7.299270629E+02 Hz (420041920%)",
+         {"mov eax, 347:  7.299270020E+02 Hz (420041984%)",
+          "y:=x:  7.299270020E+02 Hz (420041984%)", "settings):  7.299270629E+02 Hz (420041920%)",
           "y:=log2(x):  7.299270629E+02 Hz (420041920%)"})
         CHECK(outcome.report.find(text) != std::string::npos);
 }

@@ -34,4 +34,5 @@ int main() {
     TEXTCOLOR(white);
     wait_for_enter("program finished");
     finish_program();
+    return 0;
 }
