@@ -1,3 +1,4 @@
+#include "platform/program.h"
 #include "platform/x87.h"
 #include "shell/output.h"
 #include "shell/variables.h"
@@ -21,9 +22,10 @@ namespace {
 void check_report(const Outcome& outcome, int code) {
     // A break may strike inside the C library, whose callers cannot always be traced.
     const bool is_break = code > 128 && code < 200;
-    const std::regex report("Runtime error " + std::to_string(code) +
-                            (is_break ? " at " : R"( at (?!\$0{8}))") +
-                            R"((\$[0-9A-F]{8})\r\n  \1\r\n(  \$[0-9A-F]{8}\r\n)*\r\n$)");
+    const std::string address = is_break ? R"(\$[0-9A-F]{8})" : R"(\$(?!0{8})[0-9A-F]{8})";
+    const std::string callers = "(  " + address + (is_break ? "\r\n)*" : "\r\n)+");
+    const std::regex report("Runtime error " + std::to_string(code) + " at (" + address +
+                            ")\r\n  \\1\r\n" + callers + "\r\n$");
     CAPTURE(outcome.console);
     CHECK(outcome.exit_code == code);
     CHECK(std::regex_search(outcome.console, report));
@@ -60,7 +62,11 @@ Outcome after_results(const std::function<void()>& mishap) {
 
 TEST_CASE("a break ends the program at a prompt") {
     for (const int signal : {SIGQUIT, SIGINT, SIGTERM, SIGHUP}) {
-        Child child(Wiring::pipes, opmeter);
+        // It gets through even if the program inherits it blocked.
+        Child child(Wiring::pipes, [] {
+            const SignalsHeld held;
+            opmeter();
+        });
         child.await("Input time");
         child.send(signal);
         child.await("Runtime error");
@@ -85,6 +91,7 @@ TEST_CASE("a fault or a break loses no result") {
         bool traps_when_emulated;
     } cases[] = {
         {[] { kill(getpid(), SIGTERM); }, 143, true},
+        {[] { kill(getpid(), SIGXCPU); }, 152, true},
         {[] { __builtin_trap(); }, 216, true},
         {write_to_forbidden_page, 216, true},
         {[] { x87::divide(1, 0); }, 200, false},

@@ -34,6 +34,12 @@ constexpr Ending endings[] = {
     {SIGINT, 128 + SIGINT, "stopped by a break (SIGINT)"},
     {SIGTERM, 128 + SIGTERM, "stopped by a break (SIGTERM)"},
     {SIGHUP, 128 + SIGHUP, "stopped by a break (SIGHUP)"},
+    // These would otherwise end the program with its last results unsaved and the echo off.
+    {SIGXCPU, 128 + SIGXCPU, "stopped by the limit on processor time"},
+    {SIGABRT, 128 + SIGABRT, "stopped by SIGABRT"},
+    {SIGALRM, 128 + SIGALRM, "stopped by SIGALRM"},
+    {SIGUSR1, 128 + SIGUSR1, "stopped by SIGUSR1"},
+    {SIGUSR2, 128 + SIGUSR2, "stopped by SIGUSR2"},
     {SIGFPE, fault_code, "invalid floating-point operation"},
     {SIGSEGV, fault_code, "invalid memory access"},
     {SIGBUS, fault_code, "bus error"},
