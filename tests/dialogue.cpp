@@ -78,11 +78,11 @@ TEST_CASE("on a terminal, a number out of range is asked for again") {
     CHECK(child.finish().errors == "300 3065999872 [data.txt]");
 }
 
-TEST_CASE("a typed line can be edited, takes Ctrl-C as a character and keeps 254 of them") {
+TEST_CASE("a typed line can be edited, keeps 254 characters, and Ctrl-C and Ctrl-Z among them") {
     Child child(Wiring::terminal, ask_and_tell);
     child.await(time_question);
-    child.type("19\1772\r\r\3" + std::string(300, 'n') + "\r");
-    CHECK(child.finish().errors == "1200 3065999872 [\3" + std::string(253, 'n') + "]");
+    child.type("19\1772\r\r\3\32" + std::string(300, 'n') + "\r");
+    CHECK(child.finish().errors == "1200 3065999872 [\3\32" + std::string(252, 'n') + "]");
 }
 
 TEST_CASE("the report file is emptied before the start prompt") {

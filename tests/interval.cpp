@@ -1,5 +1,7 @@
 #include "time/interval.h"
+#include "platform/x87.h"
 #include "support/child.h"
+#include "support/control_words.h"
 #include "support/scripted_clock.h"
 
 #include <doctest/doctest.h>
@@ -22,6 +24,7 @@ TEST_CASE("an interval may cross midnight, and wraps after a day") {
 
 TEST_CASE("TIME3 shows the interval in seconds, on the console alone") {
     const Outcome outcome = run(reporting([] {
+        x87::load_control_word(single_toward_zero);
         for (const std::int32_t hundredths : {0, 5, 250, 8'639'999}) {
             TIME0 = hundredths;
             TIME3();

@@ -98,7 +98,7 @@ TEST_CASE("on a terminal, the results are in colour and keys pressed meanwhile s
     child.type("\r");
     child.await("Testing processor");
     child.type("impatient");
-    child.await("program finished");
+    child.await("program finished\r\n");
     CHECK(without_figures(child.file("figures.txt")) == without_colours(results));
     child.type("\r");
 

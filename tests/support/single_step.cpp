@@ -40,8 +40,8 @@ void on_trap(int, siginfo_t*, void* context) {
     }
     if (steps.size() == most_steps)
         std::raise(SIGKILL); // a kernel that runs away would take hours at this pace
-    steps.push_back({word(REGISTER(IP)), word(REGISTER(SP)), word(REGISTER(BP)), word(REGISTER(SI)),
-                     word(REGISTER(DI)), word(REGISTER(AX)), word(REGISTER(BX)), word(REGISTER(CX)),
+    steps.push_back({word(REGISTER(SP)), word(REGISTER(BP)), word(REGISTER(SI)), word(REGISTER(DI)),
+                     word(REGISTER(AX)), word(REGISTER(BX)), word(REGISTER(CX)),
                      word(REGISTER(DX))});
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct Registers {
-    std::uintptr_t ip, sp, bp, si, di, ax, bx, cx, dx;
+    std::uintptr_t sp, bp, si, di, ax, bx, cx, dx;
 };
 
 // What the kernel finds in eax and ebx.
