@@ -84,10 +84,10 @@ void summarise() {
 } // namespace
 
 int main() {
-    // The kernels get the x87 and the operand that they have in a real run.
+    // The kernels get the x87 and the operands that they have in a real run.
     x87::load_control_word(x87::start_word);
     SETEXACTLYSINGLE();
-    X = 1.115F;
+    preset_operands();
 
     std::printf("%-56s %10s %10s %7s\n", "units or bytes a second", "opmeter", "reference",
                 "ratio");

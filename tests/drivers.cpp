@@ -75,7 +75,7 @@ TEST_CASE("each group sets its own prefix base") {
         const Outcome outcome = run(reporting([&] {
             script_clock(0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
             CHECKTIME = 0;
-            X = 1.115F;
+            preset_operands();
             row.driver();
         }));
         CAPTURE(outcome.report);

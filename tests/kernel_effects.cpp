@@ -137,8 +137,7 @@ TEST_CASE("the x87 kernels, each on what the one before it left") {
         {NAMED(MOVYLOG2X),    4003, 4.285F, 2.09929514F,   0.912763894F, 4.285F},
     };
     // clang-format on
-    X = 1.115F;
-    Y = -374.711F;
+    preset_operands();
     const x87::ScopedControlWord as_in_a_run(single_to_nearest);
     for (const auto& row : cases) {
         CAPTURE(row.name);

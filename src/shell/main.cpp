@@ -22,8 +22,7 @@ int main() {
 
     set_echo(false);
     CLRSCR();
-    X = 1.115F;
-    Y = -374.711F;
+    preset_operands();
     SETEXACTLYSINGLE();
     TESTINGPROCESSOR();
     TESTINGFPU();

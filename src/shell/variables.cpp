@@ -10,3 +10,8 @@ ShortString INPUTLINE;
 float X = 0;
 float Y = 0;
 std::int32_t L = 0;
+
+void preset_operands() {
+    X = 1.115F;
+    Y = -374.711F;
+}

@@ -18,3 +18,6 @@ extern float X;
 extern float Y;
 extern std::int32_t L;
 }
+
+// Gives X and Y the values that the first FPU kernel finds.
+void preset_operands();
